@@ -1,11 +1,15 @@
 // The calendar address a user may sync with, and the words a sync's report
 // is shown in.
+#include "config/Settings.h"
 #include "sync/SyncAccount.h"
 #include "sync/SyncReport.h"
+#include "tests/support/TempFolder.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace vestrona;
+using namespace vestrona::test;
 
 class TestSyncAccount : public QObject {
     Q_OBJECT
@@ -36,6 +40,60 @@ private slots:
             QVERIFY2(words.isEmpty(), qPrintable(words));
         else
             QVERIFY2(words.contains(problem), qPrintable(words));
+    }
+
+    void credentialsLeaveTheAddress_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("user and password") << "https://alice:s3cret@dav.example.org/alice/cal/"
+                                           << "https://dav.example.org/alice/cal/" << "alice" << "s3cret";
+        QTest::newRow("user only") << "https://alice@dav.example.org:8443/cal/" << "https://dav.example.org:8443/cal/"
+                                   << "alice" << "";
+        QTest::newRow("encoded characters") << "https://al%40ce:p%3Aw%2Fd@dav.example.org/cal/"
+                                            << "https://dav.example.org/cal/" << "al@ce" << "p:w/d";
+        QTest::newRow("none") << "https://dav.example.org/cal/" << "https://dav.example.org/cal/" << "" << "";
+    }
+    void credentialsLeaveTheAddress()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, url);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        const AddressCredentials split = splitCredentials(QUrl(typed, QUrl::StrictMode));
+        QCOMPARE(split.url.toString(), url);
+        QCOMPARE(split.user, user);
+        QCOMPARE(split.password, password);
+    }
+
+    // Whatever address reaches the settings, the file never holds a
+    // password, and the user name in it serves when none is set.
+    void savedSettingsHoldNoPassword()
+    {
+        TempFolder folder;
+        const QString password = QStringLiteral("Tr0ub4dor-secret");
+        {
+            IniSettingsStore settings(folder.path());
+            saveSyncAccount(settings, SyncAccount{QUrl(QStringLiteral("https://bob:%1@dav.example.org/bob/cal/").arg(password)),
+                                                  QStringLiteral("bob"), {}});
+        }
+        IniSettingsStore settings(folder.path());
+        QFile file(settings.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray contents = file.readAll();
+        QVERIFY2(contents.contains("dav.example.org/bob/cal/"), contents.constData());
+        QVERIFY2(!contents.contains(password.toUtf8()) && !contents.contains("bob:"), contents.constData());
+
+        // A password typed into the stored address by hand is not used, and
+        // its user name fills in a missing one.
+        settings.SaveSetting(QString::fromLatin1(SyncSettingKey::User), QString());
+        settings.SaveSetting(QString::fromLatin1(SyncSettingKey::Url),
+                             QStringLiteral("https://carol:%1@dav.example.org/carol/").arg(password));
+        const SyncAccount account = readSyncAccount(settings);
+        QCOMPARE(account.url.toString(), QStringLiteral("https://dav.example.org/carol/"));
+        QCOMPARE(account.user, QStringLiteral("carol"));
     }
 
     void summary_data()
